@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// The shell command that starts the executable under test.
+inline const std::string program = PROGRAM;
+
 inline int checked(int result) {
   if (result < 0) {
     throw std::system_error(errno, std::generic_category());
@@ -53,6 +56,14 @@ class Pipe {
     return writes;
   }
 
+  std::string readText() {
+    std::string text;
+    for (const std::string& piece : readWrites()) {
+      text += piece;
+    }
+    return text;
+  }
+
  private:
   std::array<int, 2> ends_{};
 };
@@ -89,13 +100,7 @@ class Child {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
 
-  std::string standardError() {
-    std::string text;
-    for (const std::string& piece : errors_.readWrites()) {
-      text += piece;
-    }
-    return text;
-  }
+  std::string standardError() { return errors_.readText(); }
 
  private:
   Pipe errors_;

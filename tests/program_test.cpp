@@ -1,4 +1,4 @@
-// Runs the real executable.
+// What the real executable does on every system. The Windows build runs these too, under Wine.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@
 #include "tests/child.h"
 
 namespace {
-
-const std::string program = "'" PROGRAM "'";
 
 TEST(Program, PrintsSixLinesInTenWritesWhateverItIsGiven) {
   const std::vector<std::string> expected = {
@@ -27,26 +25,6 @@ TEST(Program, PrintsSixLinesInTenWritesWhateverItIsGiven) {
     EXPECT_EQ(output.readWrites(), expected);
     EXPECT_EQ(child.wait(), 0);
     EXPECT_EQ(child.standardError(), "");
-  }
-}
-
-TEST(Program, ReportsLostOutput) {
-  const std::string lost = "name-reorder: cannot write to standard output: ";
-  const struct {
-    std::string command;
-    std::string standardError;
-  } losses[] = {
-      {program + " >/dev/full", lost + "No space left on device\n"},
-      {program + " >&-", lost + "Bad file descriptor\n"},
-      {"ulimit -f 0; " + program + " >limited.txt", lost + "File too large\n"},
-      {program + " >/dev/full 2>&-", ""},
-  };
-  for (const auto& [command, standardError] : losses) {
-    SCOPED_TRACE(command);
-    Pipe output;
-    Child child(command, output);
-    EXPECT_EQ(child.wait(), 2);
-    EXPECT_EQ(child.standardError(), standardError);
   }
 }
 
