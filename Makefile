@@ -4,7 +4,7 @@ MAKEFLAGS += --no-print-directory
 packages := g++ cmake libpcre2-dev
 configure := cmake -S . -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
-.PHONY: run test
+.PHONY: run test test-windows
 .NOTPARALLEL:
 
 # Standard output is left to the program.
@@ -19,3 +19,8 @@ test:
 	$(configure) -B build/release -DBUILD_TESTING=ON
 	cmake --build build/release --parallel
 	ctest --test-dir build/release --output-on-failure --no-tests=error
+
+test-windows:
+	./install-packages $(packages) libgtest-dev \
+	  g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine wine64
+	windows/test $(CMAKE_FLAGS)
