@@ -1,6 +1,8 @@
 # A thin front for CMake that first installs whatever is missing.
 
+# Quiets the makes that CMake starts.
 MAKEFLAGS += --no-print-directory
+
 packages := g++ cmake libpcre2-dev
 configure := cmake -S . -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 

@@ -59,7 +59,7 @@ WriteResult writeToConsole(HANDLE console, std::string_view text) {
   return {.bytesWritten = text.size()};
 }
 
-// Goes round the C runtime, whose text mode would add carriage returns.
+// Bypasses the C runtime, whose text mode would add carriage returns.
 WriteResult writeToFile(HANDLE file, std::string_view text) {
   DWORD count = 0;
   for (std::size_t done = 0; done < text.size(); done += count) {
