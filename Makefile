@@ -23,6 +23,5 @@ test:
 	ctest --test-dir build/release --output-on-failure --no-tests=error
 
 test-windows:
-	./install-packages $(packages) libgtest-dev \
-	  g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine wine64
+	./install-packages $(packages) libgtest-dev g++-mingw-w64-i686-win32
 	windows/test $(CMAKE_FLAGS)

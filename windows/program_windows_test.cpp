@@ -15,10 +15,11 @@ std::string outputOf(const std::string& command) {
   return text;
 }
 
-// On a pseudo-terminal, which `script` provides, Wine gives a program a real console.
+// On a pseudo-terminal, which `script` provides, Wine gives a program a real console. Wine's own
+// complaint that it has no FreeType would show there too.
 std::string shownOnConsole(const std::string& commandLine) {
-  const std::string shown =
-      outputOf("script -qec \"wine cmd /c '" + commandLine + "'\" /dev/null </dev/null");
+  const std::string shown = outputOf("script -qec \"wine cmd /c '" + commandLine +
+                                     "' 2>/dev/null\" /dev/null </dev/null");
   const std::regex terminalControls("\r|\x1B\\[[?0-9;]*[A-Za-z]");
   return std::regex_replace(shown, terminalControls, "");
 }
@@ -38,15 +39,10 @@ TEST(Windows, ReportsLostOutput) {
   EXPECT_EQ(child.standardError(), "name-reorder: cannot write to standard output: Disk full.\n");
 }
 
-TEST(Windows, ExecutablesAreConsoleProgramsThatNeedOnlySystemDlls) {
-  const auto traits = [](const std::string& file) {
-    return outputOf("x86_64-w64-mingw32-objdump -p " + file +
-                    R"( | grep -oP 'file format \K.*|Windows .UI|DLL Name: \K.*')");
-  };
-  EXPECT_EQ(traits("../windows-x86/name-reorder.exe"),
+TEST(Windows, ExecutableIsA32BitConsoleProgramThatNeedsOnlySystemDlls) {
+  EXPECT_EQ(outputOf("i686-w64-mingw32-objdump -p name-reorder.exe"
+                     R"( | grep -oP 'file format \K.*|Windows .UI|DLL Name: \K.*')"),
             "pei-i386\nWindows CUI\nKERNEL32.dll\nmsvcrt.dll\n");
-  EXPECT_EQ(traits("../windows-x64/name-reorder.exe"),
-            "pei-x86-64\nWindows CUI\nKERNEL32.dll\nmsvcrt.dll\n");
 }
 
 }  // namespace
