@@ -26,8 +26,8 @@ std::string shownOnConsole(const std::string& commandLine) {
 
 TEST(Windows, ShowsCyrillicOnAConsoleAndKeepsItsCodePage) {
   const std::string lines = outputOf(program);
-  EXPECT_EQ(shownOnConsole("chcp 437 && name-reorder.exe && chcp"),
-            "Active code page: 437\n" + lines + "Active code page: 437\n");
+  EXPECT_EQ(shownOnConsole("chcp 437 && name-reorder.exe && code-pages.exe"),
+            "Active code page: 437\n" + lines + "input=437\noutput=437\n");
   EXPECT_PRED_FORMAT2(testing::IsSubstring, lines,
                       shownOnConsole("chcp 437 && name-reorder.exe >CON"));
 }
