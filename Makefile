@@ -23,5 +23,5 @@ test:
 	ctest --test-dir build/release --output-on-failure --no-tests=error
 
 test-windows:
-	./install-packages $(packages) libgtest-dev g++-mingw-w64-i686-win32
+	./install-packages $(packages) libgtest-dev g++-mingw-w64-i686-win32 patchelf psmisc
 	windows/test $(CMAKE_FLAGS)
